@@ -150,3 +150,32 @@ TEST_F(Faults, AnotherUserWhoMayNotWrite) {
     EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(has(r.err, "cannot be written by this user")) << r.err;
 }
+
+// A URI the client library cannot read: every command says so, naming the server without
+// its password, and none crashes.
+TEST_F(Faults, AnUnreadableUriIsAClearError) {
+    const std::string uri = q("postgresql://desk:s3cret@host/base?bogus=1");
+    const std::vector<std::pair<std::string, std::string>> commands = {
+        {"print --db " + uri + base, "dnt"},
+        {"demo --db " + uri, "dnt"},
+        {"db import --db " + uri + " " + testsupport::sample("small.jsonl"), "dnt"},
+        {"db export --db " + uri, "dnt"},
+        {"db query --db " + uri + " 'SSELECT CONTRAT'", "dnt"},
+        {"db show --db " + uri + " CONTRAT 1", "dnt"},
+        {"db runs --db " + uri, "dnt"},
+        {"db run --db " + uri + " 1", "dnt"},
+        {"db undo --db " + uri + " 1", "dnt"},
+        {"db copy --from " + uri + " --to " + tmp.dir() + "/copy.db", "dnt"},
+        {"db copy --from " + db + " --to " + uri, "dnt"},
+        {"db init-server --db " + uri, "dnt"},
+        {"--db " + uri + " --screenshot " + tmp.dir() + "/s.png", "dnt-gui"},
+    };
+    for (const auto& [args, program] : commands) {
+        Outcome r = run(args, "QT_QPA_PLATFORM=offscreen", "", program);
+        EXPECT_EQ(r.status, program == "dnt" ? 3 : 1) << args << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, "postgresql://desk:***@host/base?bogus=1")) << args << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, "invalid URI query parameter: \"bogus\"")) << args << "\n" << r.err;
+        EXPECT_FALSE(has(r.err, "s3cret")) << args << "\n" << r.err;
+    }
+    EXPECT_FALSE(fs::exists(tmp.dir() + "/copy.db"));
+}
