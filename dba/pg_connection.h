@@ -120,4 +120,11 @@ private:
 // How a target is named in messages: the URI without its password (and a path as it is).
 std::string describeTarget(const std::string& target);
 
+// A message without the passwords it quotes: the password of a URI's user information
+// ("postgresql://role:***@host"), the value of a "password=" field of a connection string
+// or of a URI's query, and a quoted text that is `secret` itself (libpq quotes alone the
+// part of a URI it cannot decode). The password's letters elsewhere are left as they are:
+// blanking every occurrence of a short one would show what it is.
+std::string withoutPassword(std::string text, const std::string& secret);
+
 }  // namespace dba::pg

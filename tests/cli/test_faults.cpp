@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "cli_support.h"
 #include "dba/database.h"
@@ -35,33 +37,88 @@ protected:
 
 }  // namespace
 
-TEST_F(Faults, OutputsThatAreTheDatabaseAreRefused) {
-    fs::create_symlink(db, tmp.dir() + "/link.pdf");
+// An output that is the database, one of its companion files (there or not yet) or another
+// output, by any spelling or through a link: refused before anything opens, nothing written.
+TEST_F(Faults, EveryOutputIsAFileOfItsOwn) {
+    const std::string d = tmp.dir(), before = written(db);
+    fs::create_directory(d + "/sub");
+    std::ofstream(d + "/e.csv") << "an export of before";
+    fs::create_hard_link(d + "/e.csv", d + "/e-hard.pdf");
+    fs::create_symlink("test.db", d + "/link.db");
+    fs::create_symlink("none.pdf", d + "/dangling.csv");
+    struct Case {
+        std::string args, words;
+    };
+    std::vector<Case> cases = {
+        {"--output o.pdf --journal ./o.pdf", "--journal ./o.pdf and --output o.pdf are the same file"},
+        {"--output o.csv --export sub/../o.csv", "--export sub/../o.csv and --output o.csv are the same file"},
+        {"--journal none.pdf --export dangling.csv", "--export dangling.csv and --journal none.pdf"},
+        {"--output e-hard.pdf --export e.csv", "--export e.csv and --output e-hard.pdf"},
+        {"--journal " + d + "/j --output sub/../j", "--journal " + d + "/j and --output sub/../j"},
+        {"--output sub", "--output sub is a folder"},
+    };
+    // Each file of the database, there or not, under each spelling, run from its folder.
+    int n = 0;
+    std::vector<std::string> made;
+    for (const std::string suffix : {"", "-wal", "-shm", "-journal", "-locks"}) {
+        for (const bool there : {false, true}) {
+            const std::string name = "test.db" + suffix;
+            if (there != fs::exists(d + "/" + name)) {
+                if (!there) continue;  // the database itself is always there
+                std::ofstream(d + "/" + name) << "companion";
+                made.push_back(d + "/" + name);
+            }
+            const std::string link = "l" + std::to_string(++n) + ".csv", hard = "h" + std::to_string(n) + ".pdf";
+            fs::create_symlink(name, d + "/" + link);
+            std::vector<std::string> spellings = {d + "/" + name, "./" + name, "sub/../" + name};
+            if (there) {
+                fs::create_hard_link(d + "/" + name, d + "/" + hard);
+                spellings.push_back(hard);
+            }
+            for (size_t i = 0; i < spellings.size(); ++i) {
+                const std::string option = i % 2 ? "--journal " : "--output ";
+                cases.push_back({option + spellings[i], option + spellings[i] + " is "});
+            }
+            cases.push_back({"--export " + link, "--export " + link + " is "});
+        }
+    }
+    // SQLite names the companions after the real path of a linked database.
+    cases.push_back({"--journal test.db-wal --db link.db", "is the -wal file of the database --db link.db"});
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(d))
+        if (e.is_regular_file()) files[e.path().string()] = slurp(e.path().string());
+    for (const Case& c : cases) {
+        const std::string args = has(c.args, "--db") ? c.args : c.args + " --db " + db;
+        Outcome r = run("print" + base + " " + args, "cd " + d + " &&");
+        EXPECT_EQ(r.status, 2) << args << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, c.words)) << args << "\n" << r.err;
+        for (const auto& e : fs::directory_iterator(d)) {
+            if (e.is_regular_file()) {
+                EXPECT_EQ(slurp(e.path().string()), files[e.path().string()]) << args << " " << e.path();
+            }
+        }
+    }
+    for (const std::string& f : made) fs::remove(f);
+    EXPECT_EQ(written(db), before);
+}
+
+// An output that cannot be made is found before the run, and standard output that cannot
+// be written is a failure too; a dump that is refused leaves no new database behind.
+TEST_F(Faults, OutputsThatCannotBeWritten) {
     const std::vector<Refusal> cases = {
-        {"--output " + db, 2, "is the database itself"},
-        {"--journal " + db, 2, "is the database itself"},
-        {"--output " + db + "-wal", 2, "-wal itself"},
-        {"--journal " + db + "-shm", 2, "-shm itself"},
-        {"--output " + db + "-locks", 2, "-locks itself"},
-        {"--output " + tmp.dir() + "/link.pdf", 2, "is the database itself"},
-        {"--output " + tmp.dir() + "/o.pdf --journal " + tmp.dir() + "/o.pdf", 2, "same file"},
         {"--output " + tmp.dir() + "/none/o.pdf", 3, "cannot create"},
         {"--output " + tmp.dir() + "/o.pdf --journal " + tmp.dir() + "/none/j", 3, "cannot create"},
     };
     const std::string before = written(db);
-    const auto size = fs::file_size(db);
     for (const Refusal& c : cases) {
         Outcome r = print(c.args);
         EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
         EXPECT_TRUE(has(r.err, c.words)) << c.args << "\n" << r.err;
-        EXPECT_EQ(fs::file_size(db), size) << c.args;
     }
     EXPECT_EQ(written(db), before);
     EXPECT_FALSE(fs::exists(tmp.dir() + "/o.pdf"));
-    // Standard output that cannot be written is a failure too.
     for (const std::string& verb : {"export --db " + db, "show --db " + db + " REGULDNT 04581", "query --db " + db + " 'SSELECT REGULDNT'"})
         EXPECT_EQ(run("db " + verb, "", "/dev/full").status, 3) << verb;
-    // A dump that is refused leaves no new database behind.
     std::ofstream(tmp.dir() + "/bad.jsonl") << "{\"file\": \"A\", \"key\": \"k\", \"fields\": [\"x\"]}\n{oops\n";
     EXPECT_EQ(run("db import --db " + tmp.dir() + "/new.db " + tmp.dir() + "/bad.jsonl").status, 3);
     for (const std::string& f : filesIn(tmp.dir())) EXPECT_EQ(f.rfind("new.db", 0), std::string::npos) << f;
@@ -87,9 +144,9 @@ TEST_F(Faults, AFullDiskDeliversNothingAndWritesNothing) {
     EXPECT_FALSE(has(journal, "END")) << "the journal of an unfinished run has no END";
 }
 
-// Another process holds the lock of one aidé's regularisation record: that aidé is printed
-// and told, and neither of its records is kept (its charge detail of the quarter is not
-// created); the others are written; the status says so.
+// Another process holds the lock of one aidé's regularisation record: neither of its
+// records is kept (its charge detail of the quarter is not created), and it is left out of
+// the document and told; the others are printed and written; the status says so.
 TEST_F(Faults, AnAideWhoseRecordIsLockedElsewhereIsWrittenNeitherWay) {
     const std::string before = written(db);
     Outcome r;
@@ -98,12 +155,17 @@ TEST_F(Faults, AnAideWhoseRecordIsLockedElsewhereIsWrittenNeitherWay) {
             static auto held = dba::Database::Open(db);
             held->DBOpenFile("REGULDNT")->DBReadLock("04581");
         });
-        r = print("--output " + tmp.dir() + "/o.pdf");
+        r = print("--output " + tmp.dir() + "/o.pdf --journal " + tmp.dir() + "/j");
     }
     EXPECT_EQ(r.status, 3) << r.err;
-    EXPECT_TRUE(has(r.err, "aidé 04581 printed but its records were not written: record 04581 of REGULDNT is locked"))
+    EXPECT_TRUE(has(r.err, "20 declarations printed to " + tmp.dir() + "/o.pdf, records of 20 written")) << r.err;
+    EXPECT_TRUE(has(r.err, "aidé 04581 left out of " + tmp.dir() +
+                               "/o.pdf: its records could not be written: record 04581 of REGULDNT is locked"))
         << r.err;
     EXPECT_TRUE(fs::exists(tmp.dir() + "/o.pdf"));
+    const std::string journal = slurp(tmp.dir() + "/j");
+    EXPECT_FALSE(has(journal, "Code : 04581")) << "its pages are not in the document";
+    EXPECT_TRUE(has(journal, "Code : 11344"));
     auto after = dba::Database::Open(db, dba::OpenMode::ReadOnly);
     auto detail = after->DBOpenFile("DETAILCHGPARTEMP");
     EXPECT_THROW(detail->DBRead("0458120132"), dba::DbError) << "not created without its regularisation";
@@ -149,4 +211,57 @@ TEST_F(Faults, AnotherUserWhoMayNotWrite) {
     r = print("--output " + tmp.dir() + "/o.pdf", user);
     EXPECT_EQ(r.status, 3);
     EXPECT_TRUE(has(r.err, "cannot be written by this user")) << r.err;
+}
+
+// A URI the client library cannot read: every command says so, naming the server without
+// its password, and none crashes.
+TEST_F(Faults, AnUnreadableUriIsAClearError) {
+    const std::string uri = q("postgresql://desk:s3cret@host/base?bogus=1");
+    const std::vector<std::pair<std::string, std::string>> commands = {
+        {"print --db " + uri + base, "dnt"},
+        {"demo --db " + uri, "dnt"},
+        {"db import --db " + uri + " " + testsupport::sample("small.jsonl"), "dnt"},
+        {"db export --db " + uri, "dnt"},
+        {"db query --db " + uri + " 'SSELECT CONTRAT'", "dnt"},
+        {"db show --db " + uri + " CONTRAT 1", "dnt"},
+        {"db runs --db " + uri, "dnt"},
+        {"db run --db " + uri + " 1", "dnt"},
+        {"db undo --db " + uri + " 1", "dnt"},
+        {"db copy --from " + uri + " --to " + tmp.dir() + "/copy.db", "dnt"},
+        {"db copy --from " + db + " --to " + uri, "dnt"},
+        {"db init-server --db " + uri, "dnt"},
+        {"--db " + uri + " --screenshot " + tmp.dir() + "/s.png", "dnt-gui"},
+    };
+    for (const auto& [args, program] : commands) {
+        Outcome r = run(args, "QT_QPA_PLATFORM=offscreen", "", program);
+        EXPECT_EQ(r.status, program == "dnt" ? 3 : 1) << args << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, "postgresql://desk:***@host/base?bogus=1")) << args << "\n" << r.err;
+        EXPECT_TRUE(has(r.err, "invalid URI query parameter: \"bogus\"")) << args << "\n" << r.err;
+        EXPECT_FALSE(has(r.err, "s3cret")) << args << "\n" << r.err;
+    }
+    EXPECT_FALSE(fs::exists(tmp.dir() + "/copy.db"));
+}
+
+// The export that cannot be put in place once the records are committed (a file mounted
+// over its place): the declarations are delivered, and the message says that the records
+// are written, under which run, and where the finished export is kept.
+TEST_F(Faults, AnExportThatCannotBePutInPlaceAfterTheCommit) {
+    if (geteuid() != 0) GTEST_SKIP() << "mounting a file over another needs root";
+    const std::string csv = tmp.dir() + "/e.csv";
+    std::ofstream(csv) << "before";
+    std::ofstream(tmp.dir() + "/over") << "over";
+    if (mount((tmp.dir() + "/over").c_str(), csv.c_str(), nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "cannot mount here: " << std::strerror(errno);
+    Outcome r = print("--output " + tmp.dir() + "/o.pdf --export " + csv);
+    umount(csv.c_str());
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_TRUE(has(r.err, "cannot put in place " + csv + ": Device or resource busy")) << r.err;
+    EXPECT_TRUE(has(r.err, "21 declarations printed to " + tmp.dir() + "/o.pdf; its records were written (run 1) but "
+                           "the export " + csv + " was not put in place: it is kept as " + tmp.dir() + "/.e.csv.dnt-"))
+        << r.err;
+    EXPECT_TRUE(fs::exists(tmp.dir() + "/o.pdf"));
+    EXPECT_EQ(slurp(csv), "before");
+    const std::string kept = r.err.substr(r.err.find("kept as ") + 8, tmp.dir().size() + 18);
+    EXPECT_TRUE(has(slurp(kept), "\r\n20132;75;04581;")) << kept;
+    EXPECT_TRUE(has(run("db runs --db " + db).out, "20132")) << "run 1 stands";
 }
